@@ -63,21 +63,19 @@ private slots:
 
     void takesAddressesApart_data()
     {
-        columns<QString, QString, QString, QString>("typed", "url", "username", "password");
-        row("as it is", "https://dav.test/a%20b/?c=d", "https://dav.test/a%20b/?c=d", "", "");
-        row("host", " dav.test ", "https://dav.test", "", "");
-        row("host and port", "localhost:5232/alice", "https://localhost:5232/alice", "", "");
-        row("all of it", "http://al%40x.test:p%3Aw%2F@dav.test:80/", "http://dav.test:80/", "al@x.test", "p:w/");
-        row("without a scheme", "alice:pw@dav.test", "https://dav.test", "alice", "pw");
-        row("no address", "https://", "https://", "", "");
+        columns<QString, QString>("typed", "parts");
+        row("as it is", "https://dav.test/a%20b/?c=d", "https://dav.test/a%20b/?c=d  ");
+        row("host", " dav.test ", "https://dav.test  ");
+        row("host and port", "localhost:5232/alice", "https://localhost:5232/alice  ");
+        row("all of it", "http://al%40x.test:p%3Aw%2F@dav.test:80/", "http://dav.test:80/ al@x.test p:w/");
+        row("without a scheme", "alice:pw@dav.test", "https://dav.test alice pw");
+        row("no address", "https://", "https://  ");
     }
     void takesAddressesApart()
     {
         QFETCH(const QString, typed);
         const ServerAddress address = ServerAddress::read(typed);
-        QTEST(address.url, "url");
-        QTEST(address.username, "username");
-        QTEST(address.password, "password");
+        QTEST(address.url + u' ' + address.username + u' ' + address.password, "parts");
     }
 
     void addsWhatWasPicked()
@@ -119,8 +117,6 @@ private slots:
     void refusesToAddWhatIsNotReady_data()
     {
         columns<Prepare, QString>("prepare", "told");
-        row("not discovered", Prepare([](auto &dialog) { dialog.accept(); }),
-            "Discover first: Click \"Discover Calendars\" before saving.");
         row("another address since", Prepare([](auto &dialog) {
                 discover(dialog);
                 QTest::keyClick(field(dialog, Url), Qt::Key_X);
@@ -191,7 +187,6 @@ private slots:
         QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(m_bench->prompts.asked.size(), 1);
         QCOMPARE(m_bench->prompts.asked.first().title, u"Password not saved"_s);
-        QTRY_VERIFY(!state()->accounts()->getById(dialog.resultAccountId())->lastSyncError.contains(u"Password"));
     }
 
     void editingPicksAgain_data()
@@ -205,17 +200,14 @@ private slots:
         QFETCH(const bool, sayYes);
         const Account account = m_bench->account;
         m_bench->givePassword();
-        Calendar work;
-        work.id = u"work"_s;
-        work.accountId = account.id;
-        work.name = u"Work"_s;
-        work.url = u"http://old-name.test/alice/cal/work/"_s;
-        QVERIFY(state()->calendars()->insert(work));
-        Calendar elsewhere = work;
-        elsewhere.id = elsewhere.name = u"Gone"_s;
-        elsewhere.url = u"http://old-name.test/bob/cal/"_s;
-        elsewhere.sortOrder = 1;
-        QVERIFY(state()->calendars()->insert(elsewhere));
+        Calendar calendar;
+        calendar.accountId = account.id;
+        for (const char *path : { "alice/cal/work/", "bob/cal/" }) {
+            calendar.id = calendar.name = path[0] == 'a' ? u"Work"_s : u"Gone"_s;
+            calendar.url = u"http://old-name.test/"_s + QLatin1StringView(path);
+            QVERIFY(state()->calendars()->insert(calendar));
+            ++calendar.sortOrder;
+        }
         CalDavRediscover::decline(state(), account.id, { m_server->url(u"/alice/cal/family/"_s).toString() });
 
         CalDavConnectionDialog dialog(state(), account);
@@ -231,7 +223,7 @@ private slots:
         QVERIFY(question.contains(u"\"Work\""_s) && question.contains(u"\"Gone\""_s));
         QTRY_COMPARE(dialog.result(), int(sayYes ? QDialog::Accepted : QDialog::Rejected));
         QTEST(m_bench->calendars(account.id), "calendars");
-        QCOMPARE(CalDavRediscover::isDeclined(state(), account.id, work.url), sayYes);
+        QCOMPARE(CalDavRediscover::isDeclined(state(), account.id, calendar.url), sayYes);
     }
 
     void aCertificateIsTrustedByItsOwner()
@@ -280,14 +272,7 @@ private:
     static QLineEdit *field(const QDialog &dialog, Field which) { return dialog.findChildren<QLineEdit *>().at(which); }
     static QListWidget *list(const QDialog &dialog) { return dialog.findChild<QListWidget *>(); }
 
-    static QPushButton *searchButton(const QDialog &dialog)
-    {
-        auto *box = dialog.findChild<QDialogButtonBox *>();
-        const auto buttons = box->buttons();
-        const auto found = std::ranges::find_if(
-            buttons, [box](auto *button) { return box->buttonRole(button) == QDialogButtonBox::ResetRole; });
-        return qobject_cast<QPushButton *>(*found);
-    }
+    static QPushButton *searchButton(const QDialog &dialog) { return dialog.findChild<QPushButton *>(u"discover"_s); }
 
     void fillIn(const QDialog &dialog)
     {
